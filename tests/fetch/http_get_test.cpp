@@ -65,6 +65,9 @@ protected:
         routes.Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.target, "text/plain");
         });
+        routes.Get("/authorization", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content("[" + request.get_header_value("Authorization") + "]", "text/plain");
+        });
         routes.Get("/empty",
                    [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
         routes.Get(R"(/hop/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
@@ -164,6 +167,14 @@ TEST_F(HttpGetTest, SendsPathAndQueryTogether) {
     const Outcome outcome = Get(m_plain.Url("/echo?id=7&name=a%20b&wsdl"));
     EXPECT_TRUE(outcome.ok) << outcome.message;
     EXPECT_EQ(outcome.text, "/echo?id=7&name=a%20b&wsdl");
+}
+
+TEST_F(HttpGetTest, SendsNoCredentialsFromTheUrl) {
+    const std::string url =
+        "http://user:secret@127.0.0.1:" + std::to_string(m_plain.Port()) + "/authorization";
+    const Outcome outcome = Get(url);
+    EXPECT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_EQ(outcome.text, "[]");
 }
 
 TEST_F(HttpGetTest, ASlowButSteadyDownloadIsNotCutOff) {
