@@ -340,5 +340,44 @@ TEST(ImportFollowing, StopsADownloadOnceItWouldPassTheTotal) {
     }
 }
 
+TEST(ImportFollowing, NotesAreSingleLinesWithoutCredentialsAndSayWhyARedirectWasRefused) {
+    DocumentServer server;
+    const std::string withCredentials =
+        "http://user:secret@127.0.0.1:" + server.Url("").substr(17) + "/missing.xsd";
+    server.Serve("/svc?wsdl", R"(<definitions xmlns="http://schemas.xmlsoap.org/wsdl/">
+        <import location="a.xsd"/><import location="a.xsd#part"/>
+        <import location="bad&#10;ERROR: forged line"/>
+        <import location=")" + withCredentials + R"("/>
+        <import location="to-ftp.xsd"/></definitions>)");
+    server.Serve("/a.xsd", "<schema xmlns='http://www.w3.org/2001/XMLSchema'/>");
+    server.Serve("/to-ftp.xsd", "redirect:ftp://127.0.0.1/a.xsd");
+    const LoadResult load = LoadFollowing(server.Url("/svc?wsdl"));
+    EXPECT_EQ(load.documentCount, 2u);
+    EXPECT_EQ(server.Hits("/a.xsd"), 1);
+    const std::vector<ImportNote> expected = {
+        {"bad\\u000AERROR: forged line", std::string(load_msg::kImportInvalidLocation)},
+        {server.Url("/missing.xsd"), "HTTP 状态码 404。"},
+        {server.Url("/to-ftp.xsd"), std::string(load_msg::kImportRedirectScheme)},
+    };
+    EXPECT_EQ(load.notes, expected);
+}
+
+TEST(ImportFollowing, LocalImportsReadFromChineseFoldersButNeverFromAnotherMachine) {
+    const test::TempDir dir;
+    fs::create_directories(dir.Path() / u8"张三" / u8"接口");
+    const std::string root = dir.WriteFile("张三/接口/服务.wsdl", R"(<definitions
+        xmlns="http://schemas.xmlsoap.org/wsdl/">
+      <import location="类型.xsd"/><import location="类型.xsd#part"/><import location="//host/share/x.xsd"/>
+      <import location="file:///etc/hosts%00.xsd"/></definitions>)");
+    dir.WriteFile("张三/接口/类型.xsd", "<schema xmlns='http://www.w3.org/2001/XMLSchema'/>");
+    const LoadResult load = LoadFollowing(root);
+    EXPECT_EQ(load.documentCount, 2u);
+    const std::vector<ImportNote> expected = {
+        {"//host/share/x.xsd", std::string(load_msg::kImportNetworkShare)},
+        {"file:///etc/hosts%00.xsd", std::string(load_msg::kImportInvalidLocation)},
+    };
+    EXPECT_EQ(load.notes, expected);
+}
+
 } // namespace
 } // namespace quorvel
