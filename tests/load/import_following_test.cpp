@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -292,6 +293,133 @@ TEST(ImportFollowing, Reads64MiBAtMostAndNothingAfterTheDocumentThatWouldPassThe
     EXPECT_EQ(load.documentCount, 2u);
     const std::vector<ImportNote> expected = {{large.string(), std::string(load_msg::kImportTooManyBytes)}};
     EXPECT_EQ(load.notes, expected);
+}
+
+TEST(ImportFollowing, StopsADownloadOnceItWouldPassTheTotal) {
+    // After a 40 MiB import, one of 64 MiB that says so up front, or one sent in chunks: either passes
+    // the total, and neither may be taken further than what was left of it.
+    constexpr size_t kMiB = 1024 * 1024;
+    TestHttpServer server;
+    std::atomic<size_t> sent{0};
+    const auto provide = [&sent](size_t offset, httplib::DataSink& sink) {
+        static const std::string chunk(kMiB, ' ');
+        if (offset >= 64 * kMiB) {
+            sink.done();
+            return true;
+        }
+        const bool written = sink.write(chunk.data(), chunk.size());
+        sent += written ? chunk.size() : 0;
+        return written;
+    };
+    server.Routes().Get("/filler.xsd", [](const httplib::Request&, httplib::Response& response) {
+        const std::string spaces(40 * kMiB, ' ');
+        response.set_content("<schema xmlns='http://www.w3.org/2001/XMLSchema'>" + spaces + "</schema>",
+                             "text/xml");
+    });
+    server.Routes().Get("/declared.xsd", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(64 * kMiB, "text/xml",
+                                      [&](size_t offset, size_t, httplib::DataSink& sink) {
+                                          return provide(offset, sink);
+                                      });
+    });
+    server.Routes().Get("/chunked.xsd", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/xml", provide);
+    });
+    server.Start();
+    for (const std::string import : {"/declared.xsd", "/chunked.xsd"}) {
+        sent = 0;
+        LoadOptions options;
+        options.followImports = true;
+        const LoadResult load = LoadServiceDescriptionFromBytes(
+            "<definitions xmlns='http://schemas.xmlsoap.org/wsdl/'><import location='/filler.xsd'/>"
+            "<import location='" + import + "'/></definitions>",
+            server.Url("/svc?wsdl"), options);
+        const std::vector<ImportNote> expected = {
+            {server.Url(import), std::string(load_msg::kImportTooManyBytes)}};
+        EXPECT_EQ(load.notes, expected) << import;
+        EXPECT_LT(sent, 48 * kMiB) << import;
+    }
+}
+
+TEST(ImportFollowing, NotesAreSingleLinesWithoutCredentialsAndSayWhyARedirectWasRefused) {
+    DocumentServer server;
+    const std::string withCredentials =
+        "http://user:secret@127.0.0.1:" + server.Url("").substr(17) + "/missing.xsd";
+    server.Serve("/svc?wsdl", R"(<definitions xmlns="http://schemas.xmlsoap.org/wsdl/">
+        <import location="a.xsd"/><import location="a.xsd#part"/>
+        <import location="bad&#10;ERROR: forged line"/>
+        <import location=")" + withCredentials + R"("/>
+        <import location="to-ftp.xsd"/></definitions>)");
+    server.Serve("/a.xsd", "<schema xmlns='http://www.w3.org/2001/XMLSchema'/>");
+    server.Serve("/to-ftp.xsd", "redirect:ftp://127.0.0.1/a.xsd");
+    const LoadResult load = LoadFollowing(server.Url("/svc?wsdl"));
+    EXPECT_EQ(load.documentCount, 2u);
+    EXPECT_EQ(server.Hits("/a.xsd"), 1);
+    const std::vector<ImportNote> expected = {
+        {"bad\\u000AERROR: forged line", std::string(load_msg::kImportInvalidLocation)},
+        {server.Url("/missing.xsd"), "HTTP 状态码 404。"},
+        {server.Url("/to-ftp.xsd"), std::string(load_msg::kImportRedirectScheme)},
+    };
+    EXPECT_EQ(load.notes, expected);
+}
+
+TEST(ImportFollowing, LocalImportsReadFromChineseFoldersButNeverFromAnotherMachine) {
+    const test::TempDir dir;
+    fs::create_directories(dir.Path() / u8"张三" / u8"接口");
+    const std::string root = dir.WriteFile("张三/接口/服务.wsdl", R"(<definitions
+        xmlns="http://schemas.xmlsoap.org/wsdl/">
+      <import location="类型.xsd"/><import location="类型.xsd#part"/><import location="//host/share/x.xsd"/>
+      <import location="file:///etc/hosts%00.xsd"/></definitions>)");
+    dir.WriteFile("张三/接口/类型.xsd", "<schema xmlns='http://www.w3.org/2001/XMLSchema'/>");
+    const LoadResult load = LoadFollowing(root);
+    EXPECT_EQ(load.documentCount, 2u);
+    const std::vector<ImportNote> expected = {
+        {"//host/share/x.xsd", std::string(load_msg::kImportNetworkShare)},
+        {"file:///etc/hosts%00.xsd", std::string(load_msg::kImportInvalidLocation)},
+    };
+    EXPECT_EQ(load.notes, expected);
+}
+
+TEST(ImportFollowing, ADocumentFromAPublicAddressImportsNothingFromThisMachineOrAPrivateNetwork) {
+    // The names stand for addresses of every kind but every connection goes to the server on loopback,
+    // and never through a proxy.
+    setenv("no_proxy", "*", 1);
+    DocumentServer server;
+    const std::string port = server.Url("").substr(17);
+    const auto at = [&port](const std::string& host, const std::string& path) {
+        return "http://" + host + ":" + port + path;
+    };
+    server.Serve("/svc?wsdl", R"(<definitions xmlns="http://schemas.xmlsoap.org/wsdl/">
+        <import location="/public.xsd"/>
+        <import location=")" + at("private.test", "/a.xsd") + R"("/>
+        <import location=")" + at("ula.test", "/b.xsd") + R"("/>
+        <import location=")" + at("127.0.0.1", "/c.xsd") + R"("/>
+        <import location="/to-localhost.xsd"/></definitions>)");
+    server.Serve("/public.xsd", "<schema xmlns='http://www.w3.org/2001/XMLSchema'/>");
+    server.Serve("/to-localhost.xsd", "redirect:" + at("localhost", "/d.xsd"));
+    LoadOptions options;
+    options.followImports = true;
+    options.http.connectToLoopback = true;
+    options.http.resolve = {"public.test:" + port + ":203.0.113.7", "private.test:" + port + ":10.1.2.3",
+                            "ula.test:" + port + ":[fd00::1]"};
+    const LoadResult load = LoadServiceDescription(at("public.test", "/svc?wsdl"), options);
+    EXPECT_EQ(load.documentCount, 2u);
+    const std::string refused(load_msg::kImportPrivateAddress);
+    const std::vector<ImportNote> expected = {
+        {at("private.test", "/a.xsd"), refused},
+        {at("ula.test", "/b.xsd"), refused},
+        {at("127.0.0.1", "/c.xsd"), refused},
+        {at("public.test", "/to-localhost.xsd"), refused},
+    };
+    EXPECT_EQ(load.notes, expected);
+    for (const char* target : {"/a.xsd", "/b.xsd", "/c.xsd", "/d.xsd"}) {
+        EXPECT_EQ(server.Hits(target), 0) << target;
+    }
+    // The same description on an address of this machine may import from it.
+    for (const ImportNote& note : LoadFollowing(server.Url("/svc?wsdl")).notes) {
+        EXPECT_NE(note.reason, refused) << note.address;
+    }
+    EXPECT_EQ(server.Hits("/c.xsd"), 1);
 }
 
 } // namespace
